@@ -1,4 +1,5 @@
 #include <array>
+#include <tuple>
 
 #include "core/text.h"
 #include "display/clock.h"
@@ -8,40 +9,75 @@
 namespace pyxaro::testing {
 namespace {
 
-TEST(Font, GlyphsLightTheDotsAsDrawnColumnByColumn) {
-  const std::pair<char32_t, std::array<const char*, 7>> drawings[] = {
-      {U'A', {"..#..", ".#.#.", "#...#", "#####", "#...#", "#...#", "#...#"}},
-      {U'7', {"#####", "....#", "...#.", "..#..", "..#..", "..#..", "..#.."}},
-      {U'Ö', {".#.#.", ".....", ".###.", "#...#", "#...#", "#...#", ".###."}},
-      {U'¿', {"..#..", ".....", "..#..", "..#..", ".#...", "#...#", ".###."}}};
-  for (const auto& [ch, rows] : drawings) {
-    std::string columns;
-    for (int c = 0; c < 5; ++c) {
-      for (const char* row : rows) columns += row[c] == '#' ? '1' : '0';
-    }
-    EXPECT_EQ(GlyphDots(ch), columns) << ToUtf8(std::u32string(1, ch));
+// The dot font written out from the game's rules: five columns of seven dots
+// each, from the left and from the top row down; '1' is a lit dot.
+struct ExpectedGlyph {
+  char32_t ch;
+  const char* dots;
+};
+constexpr ExpectedGlyph kFont[] = {
+    {U'A', "00111110101000100100001010000011111"}, {U'B', "11111111001001100100110010010110110"},
+    {U'C', "01111101000001100000110000010100010"}, {U'D', "11111111000001100000101000100011100"},
+    {U'E', "11111111001001100100110010011000001"}, {U'F', "11111111001000100100010010001000000"},
+    {U'G', "01111101000001100100110010010001110"}, {U'H', "11111110001000000100000010001111111"},
+    {U'I', "00000001000001111111110000010000000"}, {U'J', "00000100000001000000100000011111110"},
+    {U'K', "11111110001000001010001000101000001"}, {U'L', "11111110000001000000100000010000001"},
+    {U'M', "11111110100000001000001000001111111"}, {U'N', "11111110010000000100000001001111111"},
+    {U'O', "01111101000001100000110000010111110"}, {U'P', "11111111001000100100010010000110000"},
+    {U'Q', "01111101000001100010110000110111110"}, {U'R', "11111111001000100110010010100110001"},
+    {U'S', "01100101001001100100110010010100110"}, {U'T', "10000001000000111111110000001000000"},
+    {U'U', "11111100000001000000100000011111110"}, {U'V', "11111000000010000000100000101111100"},
+    {U'W', "11111110000010000010000000101111111"}, {U'X', "11000110010100000100000101001100011"},
+    {U'Y', "11000000010000000111100100001100000"}, {U'Z', "10000111000101100100110100011100001"},
+    {U'Å', "00011111110100101010011101000001111"}, {U'Ä', "00011111010100001010010101000001111"},
+    {U'Ö', "00011101010001001000110100010001110"}, {U'Ø', "01111101000101100100110100010111110"},
+    {U'Æ', "00111110101000111111110010011000001"}, {U'Ñ', "10111111001000010010001000101011111"},
+    {U'1', "00000000100001111111100000010000000"}, {U'2', "01000011000011100010110010010110001"},
+    {U'3', "01000101000001100100110010010110110"}, {U'4', "11110000001000000100000010001111111"},
+    {U'5', "11110101001001100100110010010000110"}, {U'6', "00011100011001010100110010010000110"},
+    {U'7', "10000001000000100111110100001100000"}, {U'8', "01101101001001100100110010010110110"},
+    {U'9', "01100001001001100101010011000111000"}, {U'0', "01111101000001100000110000010111110"},
+    {U'!', "00000000000000111110100000000000000"}, {U'?', "01000001000000100110110100000100000"},
+    {U'*', "01000100010100111111100101000100010"}, {U'_', "00010000001000000100000010000001000"},
+    {U'-', "00000000001000000100000010000000000"}, {U'+', "00010000001000011111000010000001000"},
+    {U'<', "00010000010100010001010000010000000"}, {U'>', "10000010100010001010000010000000000"},
+    {U'=', "01000100100010010001001000100100010"}, {U'^', "00100000100000111111101000000010000"},
+    {U'{', "01100001111000111110001111100011111"}, {U'}', "01111101111100111100001100000000000"},
+    {U'.', "00000000000011000001100000000000000"}, {U':', "00000000110011011001100000000000000"},
+    {U'/', "00000110000110000110000110000110000"}, {U'@', "01111101000001101110110101010111100"},
+    {U'¿', "00000100000101101100100000010000010"}, {U'¡', "00000000000000101111100000000000000"},
+    {U' ', "00000000000000000000000000000000000"},
+};
+
+std::string ExpectedDots(char32_t ch) {
+  for (const auto& [glyph, dots] : kFont) {
+    if (glyph == ch) return dots;
   }
+  return std::string(kGlyphDots, '0');
 }
 
-TEST(Font, SmallLettersDrawAsCapitalsAndOtherCharactersBlank) {
+TEST(Font, EveryCharacterDrawsItsGlyphSmallLettersTheirCapitalsOthersBlank) {
+  for (const auto& [ch, dots] : kFont)
+    EXPECT_EQ(GlyphDots(ch), dots) << ToUtf8(std::u32string(1, ch));
   const std::u32string small = U"abcdefghijklmnopqrstuvwxyzåäöøæñ";
   const std::u32string capital = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖØÆÑ";
   for (std::size_t i = 0; i < small.size(); ++i)
-    EXPECT_EQ(GlyphDots(small[i]), GlyphDots(capital[i]));
+    EXPECT_EQ(GlyphDots(small[i]), ExpectedDots(capital[i])) << ToUtf8(small.substr(i, 1));
   const std::string blank(kGlyphDots, '0');
-  for (char32_t ch : std::u32string(U" ,'()#%&éÉÿß\tΩ😀")) EXPECT_EQ(GlyphDots(ch), blank);
+  for (char32_t ch : std::u32string(U" ,'()#%&éÉÿß÷×\tΩ😀")) EXPECT_EQ(GlyphDots(ch), blank);
   // Nothing else lights a dot: 60 glyphs besides the space, 32 small letters.
   int lit = 0;
   for (char32_t ch = 0; ch < 0x3000; ++ch) lit += GlyphDots(ch) != blank ? 1 : 0;
   EXPECT_EQ(lit, 60 + 32);
 }
 
-// The dots a page lights, cell by cell from the left.
+// The dots a page lights, cell by cell from the left; the page is written in
+// capitals.
 std::bitset<kDotCount> Dots(const std::string& page) {
   std::bitset<kDotCount> dots;
   const std::u32string chars = ToCodePoints(page);
   for (std::size_t cell = 0; cell < chars.size(); ++cell) {
-    const std::string_view glyph = GlyphDots(chars[cell]);
+    const std::string glyph = ExpectedDots(chars[cell]);
     for (std::size_t d = 0; d < glyph.size(); ++d) dots[cell * kGlyphDots + d] = glyph[d] == '1';
   }
   return dots;
@@ -55,7 +91,7 @@ TEST_F(GameTest, MessagesShowEachPageOnceAndRestOnTheLast) {
       {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLM", "NOPQRST"},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ!", "ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "!"},
       // Two bytes a character: a page still holds 13 characters.
-      {"ÅÄÖåäöØÆÑøæñ¿¡", "ÅÄÖåäöØÆÑøæñ¿", "¡"},
+      {"ÅÄÖåäöØÆÑøæñ¿¡", "ÅÄÖÅÄÖØÆÑØÆÑ¿", "¡"},
       {"hej,då", "HEJ DÅ"}};  // the text, then its pages
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0]);
@@ -92,13 +128,30 @@ TEST_F(GameTest, NewMessageWhilePagingStartsOnItsFirstPage) {
   EXPECT_EQ(game->main.LitDots, Dots("HI"));
 }
 
-TEST_F(GameTest, ClockShowsTheHostsTime) {
+TEST(Clock, HourWithoutAndMinuteWithALeadingZero) {
+  const std::tuple<int, int, const char*> cases[] = {
+      {0, 0, "0:00"}, {0, 7, "0:07"}, {9, 9, "9:09"}, {10, 10, "10:10"}, {23, 59, "23:59"}};
+  for (const auto& [hour, minute, shown] : cases) {
+    EXPECT_EQ(ClockCaption({2026, 1, 1, hour, minute, 0, ""}), shown);
+  }
+}
+
+TEST(Clock, ToolTipNamesTheMonthInEnglishWhenTheSystemGivesNoName) {
+  const char* const english[] = {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
+  for (int month = 1; month <= 12; ++month) {
+    EXPECT_EQ(ClockToolTip({2026, month, 5, 12, 0, 0, ""}),
+              "5 " + std::string(english[month - 1]) + " 2026");
+    EXPECT_EQ(ClockToolTip({1999, month, 31, 12, 0, 0, "mes"}), "31 mes 1999");
+  }
+}
+
+TEST_F(GameTest, ClockShowsTheHostsTimeFromItsFirstTick) {
   EXPECT_EQ(game->main.Clock.Caption, "TIME");
-  host.now = {2026, 12, 6, 0, 7, 420, "December"};
+  host.now = {2026, 12, 6, 0, 7, 420, "diciembre"};
   game->ClockTick();
-  EXPECT_EQ(game->main.Clock.Caption, "0:07");
-  EXPECT_EQ(game->main.Clock.ToolTip, "6 December 2026");
-  EXPECT_EQ(ClockCaption({2026, 1, 1, 14, 30, 0, ""}), "14:30");
+  EXPECT_EQ(game->main.Clock.Caption + "|" + game->main.Clock.ToolTip, "0:07|6 diciembre 2026");
 }
 
 }  // namespace
