@@ -1,5 +1,7 @@
 #include <array>
+#include <bitset>
 #include <climits>
+#include <string_view>
 #include <tuple>
 
 #include "core/text.h"
@@ -10,55 +12,30 @@ namespace pyxaro::testing {
 namespace {
 
 // The dot font written out from the game's rules: five columns of seven dots
-// each, from the left and from the top row down; '1' is a lit dot.
-struct ExpectedGlyph {
-  char32_t ch;
-  const char* dots;
-};
-constexpr ExpectedGlyph kFont[] = {
-    {U'A', "00111110101000100100001010000011111"}, {U'B', "11111111001001100100110010010110110"},
-    {U'C', "01111101000001100000110000010100010"}, {U'D', "11111111000001100000101000100011100"},
-    {U'E', "11111111001001100100110010011000001"}, {U'F', "11111111001000100100010010001000000"},
-    {U'G', "01111101000001100100110010010001110"}, {U'H', "11111110001000000100000010001111111"},
-    {U'I', "00000001000001111111110000010000000"}, {U'J', "00000100000001000000100000011111110"},
-    {U'K', "11111110001000001010001000101000001"}, {U'L', "11111110000001000000100000010000001"},
-    {U'M', "11111110100000001000001000001111111"}, {U'N', "11111110010000000100000001001111111"},
-    {U'O', "01111101000001100000110000010111110"}, {U'P', "11111111001000100100010010000110000"},
-    {U'Q', "01111101000001100010110000110111110"}, {U'R', "11111111001000100110010010100110001"},
-    {U'S', "01100101001001100100110010010100110"}, {U'T', "10000001000000111111110000001000000"},
-    {U'U', "11111100000001000000100000011111110"}, {U'V', "11111000000010000000100000101111100"},
-    {U'W', "11111110000010000010000000101111111"}, {U'X', "11000110010100000100000101001100011"},
-    {U'Y', "11000000010000000111100100001100000"}, {U'Z', "10000111000101100100110100011100001"},
-    {U'Å', "00011111110100101010011101000001111"}, {U'Ä', "00011111010100001010010101000001111"},
-    {U'Ö', "00011101010001001000110100010001110"}, {U'Ø', "01111101000101100100110100010111110"},
-    {U'Æ', "00111110101000111111110010011000001"}, {U'Ñ', "10111111001000010010001000101011111"},
-    {U'1', "00000000100001111111100000010000000"}, {U'2', "01000011000011100010110010010110001"},
-    {U'3', "01000101000001100100110010010110110"}, {U'4', "11110000001000000100000010001111111"},
-    {U'5', "11110101001001100100110010010000110"}, {U'6', "00011100011001010100110010010000110"},
-    {U'7', "10000001000000100111110100001100000"}, {U'8', "01101101001001100100110010010110110"},
-    {U'9', "01100001001001100101010011000111000"}, {U'0', "01111101000001100000110000010111110"},
-    {U'!', "00000000000000111110100000000000000"}, {U'?', "01000001000000100110110100000100000"},
-    {U'*', "01000100010100111111100101000100010"}, {U'_', "00010000001000000100000010000001000"},
-    {U'-', "00000000001000000100000010000000000"}, {U'+', "00010000001000011111000010000001000"},
-    {U'<', "00010000010100010001010000010000000"}, {U'>', "10000010100010001010000010000000000"},
-    {U'=', "01000100100010010001001000100100010"}, {U'^', "00100000100000111111101000000010000"},
-    {U'{', "01100001111000111110001111100011111"}, {U'}', "01111101111100111100001100000000000"},
-    {U'.', "00000000000011000001100000000000000"}, {U':', "00000000110011011001100000000000000"},
-    {U'/', "00000110000110000110000110000110000"}, {U'@', "01111101000001101110110101010111100"},
-    {U'¿', "00000100000101101100100000010000010"}, {U'¡', "00000000000000101111100000000000000"},
-    {U' ', "00000000000000000000000000000000000"},
-};
+// each, from the left and from the top row down; a lit dot is a 1 bit, the
+// first dot the highest of 35.
+constexpr std::u32string_view kChars =
+    U"ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖØÆÑ1234567890!?*_-+<>=^{}.:/@¿¡ ";
+constexpr std::uint64_t kDots[] = {
+    0x1F512141F, 0x7F93264B6, 0x3E83060A2, 0x7F830511C, 0x7F93264C1, 0x7F9122440, 0x3E832648E,
+    0x7F102047F, 0x0083FE080, 0x0202040FE, 0x7F1051141, 0x7F0204081, 0x7F404107F, 0x7F202027F,
+    0x3E83060BE, 0x7F9122430, 0x3E83161BE, 0x7F9132531, 0x3293264A6, 0x4081FE040, 0x7E02040FE,
+    0x7C040417C, 0x7F041017F, 0x632820A63, 0x60203C860, 0x438B268E1, 0x0FE953A0F, 0x0FA852A0F,
+    0x0EA24688E, 0x3E8B268BE, 0x1F51FE4C1, 0x5F909115F, 0x0043FC080, 0x2187164B1, 0x2283264B6,
+    0x78102047F, 0x7A9326486, 0x0E32A6486, 0x40813E860, 0x3693264B6, 0x30932A638, 0x3E83060BE,
+    0x0001F4000, 0x208136820, 0x2229FCA22, 0x081020408, 0x001020400, 0x0810F8408, 0x08288A080,
+    0x414450400, 0x224489122, 0x1041FD010, 0x30F1F1F1F, 0x3EF9E1800, 0x00060C000, 0x0066CC000,
+    0x030C30C30, 0x3E8376ABC, 0x020B64082, 0x00017C000, 0x000000000};
+static_assert(std::size(kDots) == kChars.size());
 
 std::string ExpectedDots(char32_t ch) {
-  for (const auto& [glyph, dots] : kFont) {
-    if (glyph == ch) return dots;
-  }
-  return std::string(kGlyphDots, '0');
+  const std::size_t i = kChars.find(ch);
+  return std::bitset<kGlyphDots>(i == kChars.npos ? 0 : kDots[i]).to_string();
 }
 
 TEST(Font, EveryCharacterDrawsItsGlyphSmallLettersTheirCapitalsOthersBlank) {
-  for (const auto& [ch, dots] : kFont)
-    EXPECT_EQ(GlyphDots(ch), dots) << ToUtf8(std::u32string(1, ch));
+  for (const char32_t ch : kChars)
+    EXPECT_EQ(GlyphDots(ch), ExpectedDots(ch)) << ToUtf8(std::u32string(1, ch));
   const std::u32string small = U"abcdefghijklmnopqrstuvwxyzåäöøæñ";
   const std::u32string capital = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖØÆÑ";
   for (std::size_t i = 0; i < small.size(); ++i)
@@ -105,6 +82,7 @@ TEST_F(GameTest, MessagesShowEachPageOnceAndRestOnTheLast) {
       {"", ""},
       {"ABCDEFGHIJKLM", "ABCDEFGHIJKLM"},
       {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLM", "NOPQRST"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLM", "NOPQRSTUVWXYZ"},  // two full pages
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ!", "ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "!"},
       {"ÅÄÖåäöØÆÑøæñ¿¡", "ÅÄÖÅÄÖØÆÑØÆÑ¿", "¡"},
       {"hej,då", "HEJ DÅ"}};
@@ -171,35 +149,25 @@ TEST(Text, EncodesAndDecodesOneToFourBytesAndReplacesEveryMalformedByte) {
       {"\xE2(\xAC", U"\uFFFD(\uFFFD", false},                    // a broken sequence
   };
   for (const auto& [bytes, codePoints, valid] : cases) {
-    SCOPED_TRACE(bytes);
-    EXPECT_EQ(ToCodePoints(bytes), codePoints);
-    EXPECT_EQ(IsValidUtf8(bytes), valid);
-    EXPECT_EQ(CharCount(bytes), static_cast<int>(codePoints.size()));
-    if (valid) {
-      EXPECT_EQ(ToUtf8(codePoints), bytes);
-    }
+    EXPECT_EQ(std::tuple(ToCodePoints(bytes), IsValidUtf8(bytes), CharCount(bytes),
+                         valid && ToUtf8(codePoints) != bytes),
+              std::tuple(codePoints, valid, static_cast<int>(codePoints.size()), false))
+        << bytes;
   }
   EXPECT_EQ(Windows1252ToUtf8("\x80\x81\x9F\xA0\xE5z"), "\u20AC\u0081\u0178\u00A0\u00E5z");
 }
 
 TEST(Text, CountsCutsAndNumbersByCharacters) {
-  EXPECT_EQ(CharMid("ÅÄÖabc", 3, 2), "Öa");
-  EXPECT_EQ(CharMid("ÅÄÖabc", 0, 2), "ÅÄ");
-  EXPECT_EQ(CharMid("ÅÄÖabc", 6, 5), "c");
-  EXPECT_EQ(CharMid("ÅÄÖabc", 7, 5), "");
-  EXPECT_EQ(CharMid("ÅÄÖabc", 2, 0), "");
-  EXPECT_EQ(CharLeft("ÅÄÖabc", 4), "ÅÄÖa");
-  EXPECT_EQ(DropLastChar("Rensa:ö"), "Rensa:");
-  EXPECT_EQ(DropLastChar(""), "");
-  const std::pair<const char*, int> numbers[] = {{"42", 42},
-                                                 {" \t-17x", -17},
-                                                 {"+8", 8},
-                                                 {"", 0},
-                                                 {"x1", 0},
-                                                 {"3.9", 3},
-                                                 {"99999999999", INT_MAX},
-                                                 {"-99999999999", INT_MIN}};
-  for (const auto& [text, number] : numbers) EXPECT_EQ(LeadingNumber(text), number) << text;
+  const std::string text = "ÅÄÖabc";
+  EXPECT_EQ(CharMid(text, 3, 2) + "|" + CharMid(text, 0, 2) + "|" + CharMid(text, 6, 5) + "|" +
+                CharMid(text, 7, 5) + "|" + CharMid(text, 2, 0) + "|" + CharLeft(text, 4) + "|" +
+                DropLastChar("Rensa:ö") + "|" + DropLastChar(""),
+            "Öa|ÅÄ|c|||ÅÄÖa|Rensa:|");
+  std::string numbers;
+  for (const char* number : {"42", " \t-17x", "+8", "", "x1", "3.9", "99999999999", "-99999999999"})
+    numbers += std::to_string(LeadingNumber(number)) + " ";
+  EXPECT_EQ(numbers,
+            "42 -17 8 0 0 3 " + std::to_string(INT_MAX) + " " + std::to_string(INT_MIN) + " ");
 }
 
 }  // namespace
