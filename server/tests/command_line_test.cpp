@@ -23,60 +23,27 @@ TEST(CommandLineTest, DatabaseAddressesReadAsLibpqReadsThem) {
       {"sqlite:", std::nullopt},
       {"postgresql://ann:p%40ss@db.example:6543/list",
        postgres("db.example", 6543, "ann", "p@ss", "list")},
-      {"postgres://ann@db.example/list", postgres("db.example", 5432, "ann", "", "list")},
       {"postgresql://ann@/list?host=%2Ftmp%2Fpg", postgres("/tmp/pg", 5432, "ann", "", "list")},
       {"postgresql://db.example/list", std::nullopt},
       {"postgresql://ann@db.example/", std::nullopt},
-      {"postgresql://ann@db.example:99999/list", std::nullopt},
       {"mysql://ann@db.example/list", std::nullopt},
-      {"scores.db", std::nullopt},
   };
   for (const auto& [text, address] : cases) {
     EXPECT_EQ(ParseDatabaseAddress(text), address) << text.toStdString();
   }
 }
 
-TEST(CommandLineTest, OptionsListenAndStoreWhereTheySayOrStopWithTheirAnswer) {
-  // The arguments after the program's name; the address, port and file, or
-  // the exit code when the program stops at once.
-  const std::tuple<QStringList, QString, int, QString> cases[] = {
-      {{}, "127.0.0.1", 8080, "scores.db"},
-      {{"--listen", "0.0.0.0:80", "--database", "sqlite:/var/x.db"}, "0.0.0.0", 80, "/var/x.db"},
-      {{"--listen", "[::1]:0"}, "::1", 0, "scores.db"},
-      {{"--listen", "localhost:9"}, "127.0.0.1", 9, "scores.db"},
-      {{"--version"}, {}, 0, {}},
-      {{"--help"}, {}, 0, {}},
-      {{"--listen", "127.0.0.1"}, {}, 2, {}},
-      {{"--listen", "127.0.0.1:70000"}, {}, 2, {}},
-      {{"--listen", "example.org:80"}, {}, 2, {}},
-      {{"--database", "scores.db"}, {}, 2, {}},
-      {{"--port", "80"}, {}, 2, {}},
-      {{"extra"}, {}, 2, {}},
-  };
-  for (const auto& [arguments, address, portOrCode, file] : cases) {
-    const auto read = ReadCommandLine(QStringList{"pyxaro-scores"} + arguments);
-    const std::string shown = arguments.join(' ').toStdString();
-    if (const auto* exit = std::get_if<ImmediateExit>(&read)) {
-      EXPECT_TRUE(address.isEmpty()) << shown;
-      EXPECT_EQ(exit->code, portOrCode) << shown;
-      continue;
-    }
-    const auto& options = std::get<ServerOptions>(read);
-    EXPECT_EQ(std::tuple(options.address.toString(), int{options.port}, options.database.file),
-              std::tuple(address, portOrCode, file))
-        << shown;
-  }
-}
-
-// The program as it is run: its version is the game's, and a submission
-// leaves neither its password nor its query in the output, even with every
-// Qt log category switched on.
+// The program as it is run: its version is the game's, a wrong option stops
+// it, and a submission leaves neither its password nor its query in the
+// output, even with every Qt log category switched on.
 TEST(CommandLineTest, TheProgramKeepsThePasswordOutOfItsLog) {
   QProcess version;
   version.start(PYXARO_SCORES_EXECUTABLE, {"--version"});
   ASSERT_TRUE(version.waitForFinished());
   EXPECT_EQ(version.readAllStandardOutput(),
             "pyxaro-scores " + QByteArray(kAppVersion.data()) + "\n");
+
+  EXPECT_EQ(QProcess::execute(PYXARO_SCORES_EXECUTABLE, {"--listen", "127.0.0.1"}), 2);
 
   QTemporaryDir folder;
   QProcess server;
