@@ -1,0 +1,67 @@
+#include "server/command_line.h"
+
+#include <QCommandLineParser>
+#include <QUrl>
+#include <optional>
+
+#include "core/version.h"
+
+namespace pyxaro {
+
+namespace {
+
+struct Endpoint {
+  QHostAddress address;
+  quint16 port = 0;
+};
+
+// "HOST:PORT", an IPv6 host in brackets.
+std::optional<Endpoint> ReadEndpoint(const QString& text) {
+  const QUrl url("http://" + text, QUrl::StrictMode);
+  if (!url.isValid() || url.port() < 0 || !url.path().isEmpty() || url.hasQuery()) {
+    return std::nullopt;
+  }
+  const QHostAddress address =
+      url.host() == "localhost" ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(url.host());
+  if (address.isNull()) return std::nullopt;
+  return Endpoint{address, static_cast<quint16>(url.port())};
+}
+
+}  // namespace
+
+std::variant<ServerOptions, ImmediateExit> ReadCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("The online list of Pyxaro's best games.");
+  const QCommandLineOption help({"h", "help"}, "Show this help.");
+  const QCommandLineOption version({"v", "version"}, "Show the game's version.");
+  const QCommandLineOption listen("listen", "Listen on HOST:PORT (127.0.0.1:8080).", "HOST:PORT",
+                                  "127.0.0.1:8080");
+  const QCommandLineOption database(
+      "database",
+      "Keep the list in sqlite:FILE (sqlite:scores.db) or in "
+      "postgresql://USER[:PASSWORD]@HOST[:PORT]/NAME, where ?host=FOLDER names a socket folder.",
+      "ADDRESS", "sqlite:scores.db");
+  const QCommandLineOption behindProxy(
+      "behind-proxy",
+      "Take the client's address from X-Forwarded-For, as a reverse proxy sets it.");
+  parser.addOptions({help, version, listen, database, behindProxy});
+
+  const auto usageError = [&parser](const QString& problem) {
+    return ImmediateExit{2, problem + "\n\n" + parser.helpText()};
+  };
+  if (!parser.parse(arguments)) return usageError(parser.errorText());
+  if (parser.isSet(help)) return ImmediateExit{0, parser.helpText()};
+  if (parser.isSet(version)) {
+    return ImmediateExit{0, "pyxaro-scores " + QString::fromLatin1(kAppVersion) + "\n"};
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return usageError("Unexpected argument: " + parser.positionalArguments().front());
+  }
+  const std::optional<Endpoint> endpoint = ReadEndpoint(parser.value(listen));
+  if (!endpoint) return usageError("--listen wants HOST:PORT, such as 127.0.0.1:8080.");
+  const std::optional<DatabaseAddress> store = ParseDatabaseAddress(parser.value(database));
+  if (!store) return usageError("--database wants sqlite:FILE or postgresql://USER@HOST/NAME.");
+  return ServerOptions{endpoint->address, endpoint->port, *store, parser.isSet(behindProxy)};
+}
+
+}  // namespace pyxaro
